@@ -30,22 +30,35 @@
 //     the floor of a served writer on Firebird 3, which has no batch of its
 //     own; goal: the served run within 1.1 times it. With --cores the server
 //     is kept to the same cores as the program (it inherits them).
-//   Tessaly.Payroll.MonthEnd.Bench [--clerk-employees N] --server-users users [employees ...]
-//     (default 5000) the same request on a served copy of a company that
-//     keeps its own users: its administrator and users - 1 others made
-//     through the users' binding (Bench.Served.h), among them a clerk who
-//     holds the rights to process and open the payroll, restricted to the
-//     first N employees (every one unless told). Run as the administrator
+//   Tessaly.Payroll.MonthEnd.Bench [--clerk-employees N] --server-users users[,users...] [employees ...]
+//     (default 5000) the same request on served copies of a company that
+//     keeps its own users, one for each count of users, side by side on one
+//     server: its administrator and users - 1 others made through the
+//     users' binding (Bench.Served.h), among them a clerk who holds the
+//     rights to process and open the payroll, restricted to the first N
+//     employees (N > 0), or holding them with no restriction at all (N 0),
+//     or restricted to every employee (not told). Run as the administrator
 //     and as the clerk, each signed in as the program signs in (outside the
-//     time), beside the rows the administrator's run writes sent through
-//     the same server by the raw blocks above into a copy with no users of
-//     its own, nor their triggers (goal 1.1), and beside the run on an
-//     embedded copy (goal 1.5); a clerk of fewer employees beside the same
-//     two of his employees' run. Printed beside them without a goal: the
-//     administrator's run against the same run served without users of its
-//     own (what their triggers, guards and grants add). TESSALY_BENCH_PROFILE=1:
-//     one more run of each user's, the time of its parts, the clerk's
-//     statements timed.
+//     time). Printed for each company:
+//     - the administrator's run against the rows it writes sent through the
+//       same server by the raw blocks above into a copy of the company
+//       signed in as him, its triggers and guards firing as for his run
+//       (goal 1.1), into a copy with no users of its own, nor their
+//       triggers (goal 1.1, the floor of the writes), and against the run on
+//       an embedded copy (goal 1.4); without a goal, against the same run
+//       served without users of its own (what their triggers, guards and
+//       grants add);
+//     - the clerk's run against the administrator's run of the same
+//       employees on the same company (goal 1.2): for a clerk of fewer
+//       employees, the administrator's request naming them; and without a
+//       goal, against the raw blocks of his run's rows (signed in as him,
+//       into the relations his own rows go to, and into a copy without
+//       users) and against the embedded run of his employees;
+//     - where two counts of users or more are given, the administrator's
+//       and the clerk's run at the most users against at the fewest, the
+//       rounds paired in order (goal 1.05).
+//     TESSALY_BENCH_PROFILE=1: one more run of each user's on each company,
+//     the time of its parts, the clerk's statements timed.
 //   Tessaly.Payroll.MonthEnd.Bench --dump employees file
 //     one run's rows, every PT_ table, as sorted text lines (PT_TRANS without
 //     its AutoKey, whose order follows the order rows are written in; the
@@ -178,6 +191,11 @@ double InsertRowsOf(const IDBConnectionPtr& from, const IDBConnectionPtr& to)
 // with the insert's input format), a chunk at a time outside the time, so
 // that only the engine's inserts and the commit are timed: the floor of any
 // writer of these rows.
+// A user of a company that keeps its own users, as the server knows him.
+struct TMonthEndLogin {
+    QString User, Password, Role;
+};
+
 class TMonthEndRaw {
 public:
     TMonthEndRaw()
@@ -256,12 +274,15 @@ public:
     // in the message given (at most maxRows), each block's parameters the
     // rows' values in their own types, the last rows in a block of their
     // own count; one transaction. The least a served writer of these rows
-    // does on Firebird 3, which has no batch of its own.
-    double InsertServed(const QString& from, const QString& to, const QStringList& tables, unsigned maxMessage, unsigned maxRows)
+    // does on Firebird 3, which has no batch of its own. Signed in as the
+    // user given (none: as the settings say), the rows go where his own go:
+    // into the relation that stands for each table in his views, if any.
+    double InsertServed(const QString& from, const QString& to, const QStringList& tables, unsigned maxMessage, unsigned maxRows,
+        const TMonthEndLogin* as = nullptr, const TSQLRelationMap* into = nullptr)
     {
         using namespace Firebird;
         IAttachment* source = Attach(from);
-        IAttachment* target = Attach(to, true);
+        IAttachment* target = Attach(to, true, as);
         ITransaction* read = source->startTransaction(&FStatus, 0, nullptr);
         const std::vector<unsigned char> tpb = WriteTpb();
         double seconds = 0;
@@ -277,7 +298,8 @@ public:
             for (unsigned i = 0; i < columns->getCount(&FStatus); ++i)
                 names << QString::fromUtf8(columns->getField(&FStatus, i));
             columns->release();
-            const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES (").arg(table, names.join(u','));
+            const QString relation = into && !into->Find(table).isEmpty() ? into->Find(table) : table;
+            const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES (").arg(relation, names.join(u','));
             const QByteArray insertText = (head + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')').toUtf8();
             t.restart();
             IStatement* insert = target->prepare(&FStatus, write, 0, insertText.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
@@ -399,14 +421,20 @@ private:
         default: throw EDBError(QStringLiteral("A column of type %1 has no block parameter here").arg(m->getType(&FStatus, c)));
         }
     }
-    Firebird::IAttachment* Attach(const QString& path, bool served = false)
+    Firebird::IAttachment* Attach(const QString& path, bool served = false, const TMonthEndLogin* as = nullptr)
     {
         using namespace Firebird;
-        const TDBConnectionParams p = TDBConnectionParams::FromSettings(path);
+        TDBConnectionParams p = TDBConnectionParams::FromSettings(path);
+        if (as) {
+            p.UserName = as->User;
+            p.Password = as->Password;
+        }
         IXpbBuilder* dpb = FMaster->getUtilInterface()->getXpbBuilder(&FStatus, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&FStatus, isc_dpb_user_name, p.UserName.toUtf8().constData());
         if (!p.Password.isEmpty())
             dpb->insertString(&FStatus, isc_dpb_password, p.Password.toUtf8().constData());
+        if (as && !as->Role.isEmpty())
+            dpb->insertString(&FStatus, isc_dpb_sql_role_name, as->Role.toUtf8().constData());
         dpb->insertString(&FStatus, isc_dpb_lc_ctype, "UTF8");
         dpb->insertTag(&FStatus, isc_dpb_utf8_filename);
         dpb->insertString(&FStatus, isc_dpb_config, served ? "Providers=Remote" : "Providers=Engine12");
@@ -629,6 +657,30 @@ double MonthEndRawServed(const TBenchServer& server, const QString& master, cons
     return seconds;
 }
 
+// The raw side as a user of a company that keeps its own users: the
+// source's rows sent through the server into a copy of that company, signed
+// in as he signs in (his name and password, the administrators' role), so
+// that the company's triggers and guards fire as they do for his run, each
+// table's rows into the relation his own rows go to (into, none: the
+// tables), timed.
+double MonthEndRawServedAs(TBenchServer& server, const QString& company, const QTemporaryDir& dir, const TMonthEndSource& source, const QString& code,
+    const QString& password, const TSQLRelationMap& into, const QString& administrator)
+{
+    const auto [message, perBlock] = MonthEndRawBlocks();
+    static int copies = 0;
+    const QString path = BenchPayRunCopy(company, dir, QStringLiteral("raw-%1-%2.fdb").arg(code.toLower()).arg(++copies));
+    server.TakeCopy(path);
+    const TMonthEndLogin as { TFBServerUsers::UserName(code), password, TFBServerUsers::AdminRole() };
+    const double seconds = TMonthEndRaw().InsertServed(source.Path, server.Name(path), source.Tables, message, perBlock, &as, &into);
+    const IDBConnectionPtr counter = server.As(path, administrator, password);
+    const int written = PTTransCount(counter);
+    counter->Close();
+    if (written != source.Rows)
+        throw EDBError(QStringLiteral("The raw blocks as %1 wrote other rows than the run").arg(code));
+    QFile::remove(path);
+    return seconds;
+}
+
 void MonthEndServer(const std::vector<int>& sizes, int rounds)
 {
     TBenchServer server;
@@ -683,13 +735,18 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
 }
 
 // The served company of its own users: its administrator, and the clerk
-// who runs the month end restricted to employees.
+// who runs the month end, restricted to employees or not.
 const QString kMonthEndBoss = QStringLiteral("BOSS"), kMonthEndClerk = QStringLiteral("CLERK");
 const QString kMonthEndPassword = QStringLiteral("pejabat-2024!");
 
+// The clerk of --clerk-employees: restricted to the first N employees
+// (N > 0), holding the same rights with no restriction (0), or restricted
+// to every employee of the company (not told).
+constexpr int kMonthEndClerkEvery = -1, kMonthEndClerkUnrestricted = 0;
+
 // The company's users besides its administrator: the clerk, holding the
 // rights to process and open the payroll, restricted to the employees
-// given, and the office's others.
+// given (none: unrestricted), and the office's others.
 std::vector<TBenchUser> MonthEndUsers(int users, const QStringList& clerksEmployees, int employees)
 {
     std::vector<TBenchUser> made { { kMonthEndClerk, kMonthEndPassword, { QString::fromUtf16(ar_New_Payroll), QString::fromUtf16(ar_Open_Payroll) },
@@ -708,7 +765,7 @@ std::vector<TBenchUser> MonthEndUsers(int users, const QStringList& clerksEmploy
 void MonthEndServedProfile(TBenchServer& server, const QString& company, const QTemporaryDir& dir, int users)
 {
     for (const QString& code : { kMonthEndBoss, kMonthEndClerk }) {
-        const QString path = BenchPayRunCopy(company, dir, QStringLiteral("%1-profile.fdb").arg(code.toLower()));
+        const QString path = BenchPayRunCopy(company, dir, QStringLiteral("%1-profile-%2.fdb").arg(code.toLower()).arg(users));
         server.TakeCopy(path);
         TBenchStatements statements;
         const bool timed = code == kMonthEndClerk;
@@ -727,18 +784,32 @@ void MonthEndServedProfile(TBenchServer& server, const QString& company, const Q
                     "written, %.2f s after the last\n",
             qPrintable(code), users, whole, loaded, last - loaded, whole - last);
         if (timed)
-            statements.Print(QStringLiteral("%1's statements").arg(code), 10);
+            statements.Print(QStringLiteral("%1's statements at %2 users").arg(code).arg(users), 10);
         QFile::remove(path);
     }
 }
 
-// The same request on a served company that keeps its own users (the
-// administrator and users - 1 others, made through the users' binding),
-// signed in as its administrator and as the restricted clerk, beside the
-// rows the administrator's run writes sent raw through the server into a
-// copy without users or triggers, and beside the run on an embedded copy
-// of that company.
-void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, int clerksEmployees)
+// One company of its own users on the server, and what its runs took.
+struct TMonthEndOffice {
+    int Users = 0;
+    QString Company;
+    // The administrator's run of every employee, the clerk's run, and the
+    // administrator's run naming the clerk's employees (where he has fewer
+    // than the company's).
+    std::vector<double> Boss, Clerk, BossOfClerks;
+    // The rows of the administrator's run and of the clerk's sent raw into
+    // the company as each of them, and the relations the clerk's go to.
+    std::vector<double> BossRaws, ClerkRaws;
+    TSQLRelationMap ClerksRelations;
+};
+
+// The same request on served companies that keep their own users (the
+// administrator and users - 1 others, made through the users' binding), one
+// company for each count of users, side by side on one server, signed in as
+// its administrator and as the clerk; beside the rows the administrator's
+// run writes sent raw through the server into a copy without users or
+// triggers, and beside the run on an embedded copy of that company.
+void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, const std::vector<int>& userCounts, int clerksEmployees)
 {
     TBenchServer server;
     const QString cores = QStringLiteral(", on %1 cores").arg(BenchCores());
@@ -748,7 +819,10 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
         QTemporaryDir dir;
         const TMonthEndSource source = MonthEndSourceOf(master, dir, QStringLiteral("source.fdb"));
         // The clerk's employees: the first of the company's, every one
-        // unless told fewer.
+        // unless told fewer, or none named at all for a clerk without a
+        // restriction, whose run takes every employee as the
+        // administrator's does.
+        const bool unrestricted = clerksEmployees == kMonthEndClerkUnrestricted;
         const int clerks = clerksEmployees > 0 ? std::min(clerksEmployees, employees) : employees;
         QStringList mine;
         for (int i = 0; i < clerks; ++i)
@@ -757,33 +831,46 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
         // A clerk of fewer employees writes fewer rows: the references
         // are of the same employees then.
         const std::optional<TMonthEndSource> clerksSource = every ? std::nullopt : std::optional(MonthEndSourceOf(master, dir, QStringLiteral("clerk-source.fdb"), mine));
-        const QString company = BenchPayRunCopy(master, dir, QStringLiteral("users.fdb"));
-        QElapsedTimer made;
-        made.start();
-        server.KeepOwnUsers(company, kMonthEndBoss, kMonthEndPassword);
-        {
-            const auto [db, session] = server.SignIn(company, kMonthEndBoss, kMonthEndPassword);
-            BenchMakeUsers(TDataSnapBroker::New(db, session), MonthEndUsers(users, mine, employees));
-            db->Close();
+        std::vector<TMonthEndOffice> offices;
+        for (const int users : userCounts) {
+            TMonthEndOffice office { users, BenchPayRunCopy(master, dir, QStringLiteral("users-%1.fdb").arg(users)), {}, {}, {}, {}, {}, {} };
+            QElapsedTimer made;
+            made.start();
+            server.KeepOwnUsers(office.Company, kMonthEndBoss, kMonthEndPassword);
+            {
+                const auto [db, session] = server.SignIn(office.Company, kMonthEndBoss, kMonthEndPassword);
+                BenchMakeUsers(TDataSnapBroker::New(db, session), MonthEndUsers(users, unrestricted ? QStringList() : mine, employees));
+                db->Close();
+            }
+            {
+                // The clerk's writes go through his views where the
+                // database holds him to them.
+                const auto [db, session] = server.SignIn(office.Company, kMonthEndClerk, kMonthEndPassword);
+                if (session->WritesThroughViews())
+                    office.ClerksRelations = session->Views();
+                db->Close();
+            }
+            std::printf("  %d employees seeded, the company made one of its own %d users in %.1f s, the clerk %s\n", employees, users, BenchSeconds(made),
+                unrestricted ? "unrestricted" : qPrintable(QStringLiteral("restricted to %1 employees").arg(clerks)));
+            std::fflush(stdout);
+            offices.push_back(office);
         }
-        std::printf("  %d employees seeded, the company made one of its own %d users in %.1f s, the clerk restricted to %d employees\n", employees,
-            users, BenchSeconds(made), clerks);
-        std::fflush(stdout);
-        std::vector<double> boss, clerk, embedded, raws, clerkEmbedded, clerkRaws, plains;
-        // The run as the user signs in (outside the time), its rows
-        // counted by the administrator. Each run has a copy of a name of its
-        // own: the server keeps a company that is its own security database
-        // open a while after its last user left, and would go on reading
-        // the copy before.
+        std::vector<double> embedded, raws, clerkEmbedded, clerkRaws, plains;
+        // The run as the user signs in (outside the time), for every
+        // employee he may work with or for those named, its rows counted by
+        // the administrator. Each run has a copy of a name of its own: the
+        // server keeps a company that is its own security database open a
+        // while after its last user left, and would go on reading the copy
+        // before.
         int copies = 0;
-        const auto served = [&](const QString& code, const int rows, std::vector<double>& times) {
-            const QString path = BenchPayRunCopy(company, dir, QStringLiteral("%1-%2.fdb").arg(code.toLower()).arg(++copies));
+        const auto served = [&](const TMonthEndOffice& office, const QString& code, const QStringList& named, const int rows, std::vector<double>& times) {
+            const QString path = BenchPayRunCopy(office.Company, dir, QStringLiteral("%1-%2.fdb").arg(code.toLower()).arg(++copies));
             server.TakeCopy(path);
             {
                 const auto [db, session] = server.SignIn(path, code, kMonthEndPassword);
                 QElapsedTimer t;
                 t.start();
-                MonthEndRequested(db, session);
+                MonthEndRequested(db, session, named);
                 times.push_back(BenchSeconds(t));
                 db->Close();
             }
@@ -816,10 +903,9 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
                 throw EDBError(QStringLiteral("The run served without users of its own wrote other rows"));
             db->Close();
         };
+        const int clerksRows = clerksSource ? clerksSource->Rows : source.Rows;
         std::vector<std::function<void()>> sides {
             plain,
-            [&] { served(kMonthEndBoss, source.Rows, boss); },
-            [&] { served(kMonthEndClerk, clerksSource ? clerksSource->Rows : source.Rows, clerk); },
             [&] { onEmbedded({}, source.Rows, embedded); },
             [&] { raws.push_back(MonthEndRawServed(server, master, dir, source)); },
         };
@@ -827,37 +913,94 @@ void MonthEndServerUsers(const std::vector<int>& sizes, int rounds, int users, i
             sides.push_back([&] { onEmbedded(mine, clerksSource->Rows, clerkEmbedded); });
             sides.push_back([&] { clerkRaws.push_back(MonthEndRawServed(server, master, dir, *clerksSource)); });
         }
+        for (TMonthEndOffice& office : offices) {
+            sides.push_back([&] { served(office, kMonthEndBoss, {}, source.Rows, office.Boss); });
+            sides.push_back([&] { served(office, kMonthEndClerk, {}, clerksRows, office.Clerk); });
+            // The administrator's run of the same employees as a clerk of
+            // fewer: his request naming them, on the same company, so that
+            // the two runs read the same company and write the same rows and
+            // differ only by whose they are (the clerk's employees taken
+            // from his restriction, the administrator's from the request).
+            // A company of just those employees would read less than the
+            // clerk's run has to.
+            if (clerksSource)
+                sides.push_back([&] { served(office, kMonthEndBoss, mine, clerksRows, office.BossOfClerks); });
+            sides.push_back([&] {
+                office.BossRaws.push_back(
+                    MonthEndRawServedAs(server, office.Company, dir, source, kMonthEndBoss, kMonthEndPassword, TSQLRelationMap(), kMonthEndBoss));
+            });
+            sides.push_back([&] {
+                office.ClerkRaws.push_back(MonthEndRawServedAs(server, office.Company, dir, clerksSource ? *clerksSource : source, kMonthEndClerk,
+                    kMonthEndPassword, office.ClerksRelations, kMonthEndBoss));
+            });
+        }
         // A first round warms the server's cache; then each side goes
         // first in turn.
         for (const auto& side : sides)
             side();
-        for (auto* v : { &boss, &clerk, &embedded, &raws, &clerkEmbedded, &clerkRaws, &plains })
+        for (auto* v : { &embedded, &raws, &clerkEmbedded, &clerkRaws, &plains })
             v->clear();
+        for (TMonthEndOffice& office : offices)
+            for (auto* v : { &office.Boss, &office.Clerk, &office.BossOfClerks, &office.BossRaws, &office.ClerkRaws })
+                v->clear();
         for (int r = 0; r < rounds; ++r)
             for (size_t side = 0; side < sides.size(); ++side)
                 sides[(size_t(r) + side) % sides.size()]();
         if (qEnvironmentVariableIsSet("TESSALY_BENCH_PROFILE"))
-            MonthEndServedProfile(server, company, dir, users);
-        const QString of = QStringLiteral("served month end of a company of its own %1 users").arg(users);
-        const QString clerkIs = every ? QStringLiteral("as a clerk restricted to every employee")
-                                      : QStringLiteral("as a clerk restricted to %1 employees").arg(clerks);
-        const std::vector<double> clerkOverRaw = BenchRatios(clerk, every ? raws : clerkRaws);
-        const std::vector<double> clerkOverEmbedded = BenchRatios(clerk, every ? embedded : clerkEmbedded);
-        std::printf("%d employees, %d users: administrator %.2f s, clerk %.2f s, served without users of its own %.2f s, embedded %.2f s, raw blocks %.2f s",
-            employees, users, BenchMedian(boss), BenchMedian(clerk), BenchMedian(plains), BenchMedian(embedded), BenchMedian(raws));
-        if (!every)
-            std::printf(", the clerk's employees embedded %.2f s and raw %.2f s", BenchMedian(clerkEmbedded), BenchMedian(clerkRaws));
-        std::printf(" (medians)\n");
-        BenchResult((of + QStringLiteral(", as its administrator, against the raw interface's blocks of its rows through the server without its triggers")
-                        + cores).toStdString(),
-            employees, BenchRatios(boss, raws), 1.1);
-        BenchResult((of + QStringLiteral(", as its administrator, against embedded") + cores).toStdString(), employees, BenchRatios(boss, embedded), 1.5);
-        BenchResult((of + QStringLiteral(", as its administrator, against the same run served without users of its own") + cores).toStdString(), employees,
-            BenchRatios(boss, plains), 0);
-        BenchResult((of + QStringLiteral(", ") + clerkIs + QStringLiteral(", against the raw interface's blocks of his rows through the server without its triggers") + cores)
-                        .toStdString(),
-            employees, clerkOverRaw, 1.1);
-        BenchResult((of + QStringLiteral(", ") + clerkIs + QStringLiteral(", against embedded") + cores).toStdString(), employees, clerkOverEmbedded, 1.5);
+            for (const TMonthEndOffice& office : offices)
+                MonthEndServedProfile(server, office.Company, dir, office.Users);
+        const QString clerkIs = unrestricted ? QStringLiteral("as an unrestricted payroll clerk")
+            : every                          ? QStringLiteral("as a clerk restricted to every employee")
+                                             : QStringLiteral("as a clerk restricted to %1 employees").arg(clerks);
+        for (const TMonthEndOffice& office : offices) {
+            const QString of = QStringLiteral("served month end of a company of its own %1 users").arg(office.Users);
+            const std::vector<double>& bossOfClerks = every ? office.Boss : office.BossOfClerks;
+            std::printf("%d employees, %d users: administrator %.2f s, clerk %.2f s", employees, office.Users, BenchMedian(office.Boss), BenchMedian(office.Clerk));
+            if (!every)
+                std::printf(", administrator naming the clerk's employees %.2f s", BenchMedian(office.BossOfClerks));
+            std::printf(", served without users of its own %.2f s, embedded %.2f s, raw blocks %.2f s", BenchMedian(plains), BenchMedian(embedded),
+                BenchMedian(raws));
+            if (!every)
+                std::printf(", the clerk's employees embedded %.2f s and raw %.2f s", BenchMedian(clerkEmbedded), BenchMedian(clerkRaws));
+            std::printf(", raw blocks as the administrator %.2f s, as the clerk %.2f s (medians)\n", BenchMedian(office.BossRaws), BenchMedian(office.ClerkRaws));
+            BenchResult((of + QStringLiteral(", as its administrator, against the raw interface's blocks of its rows through the server as him, its triggers and guards firing")
+                            + cores).toStdString(),
+                employees, BenchRatios(office.Boss, office.BossRaws), 1.1);
+            BenchResult((of + QStringLiteral(", as its administrator, against the raw interface's blocks of its rows through the server without its triggers")
+                            + cores).toStdString(),
+                employees, BenchRatios(office.Boss, raws), 1.1);
+            BenchResult((of + QStringLiteral(", as its administrator, against embedded") + cores).toStdString(), employees, BenchRatios(office.Boss, embedded),
+                1.4);
+            BenchResult((of + QStringLiteral(", as its administrator, against the same run served without users of its own") + cores).toStdString(), employees,
+                BenchRatios(office.Boss, plains), 0);
+            // The clerk's goal is against the administrator's run of the
+            // same employees: what his rights and restriction add. His run
+            // against the floor of his rows and against embedded is printed
+            // beside it, its goal that one's times the administrator's.
+            BenchResult((of + QStringLiteral(", ") + clerkIs + QStringLiteral(", against the administrator's run of the same employees") + cores).toStdString(),
+                employees, BenchRatios(office.Clerk, bossOfClerks), 1.2);
+            BenchResult((of + QStringLiteral(", ") + clerkIs
+                            + QStringLiteral(", against the raw interface's blocks of his rows through the server without its triggers") + cores)
+                            .toStdString(),
+                employees, BenchRatios(office.Clerk, every ? raws : clerkRaws), 0);
+            BenchResult((of + QStringLiteral(", ") + clerkIs
+                            + QStringLiteral(", against the raw interface's blocks of his rows through the server as him, into his views where his rows go, its triggers and guards firing")
+                            + cores)
+                            .toStdString(),
+                employees, BenchRatios(office.Clerk, office.ClerkRaws), 0);
+            BenchResult((of + QStringLiteral(", ") + clerkIs + QStringLiteral(", against embedded") + cores).toStdString(), employees,
+                BenchRatios(office.Clerk, every ? embedded : clerkEmbedded), 0);
+        }
+        // The company of the most users against that of the fewest, measured
+        // side by side on the same server, the rounds paired in order: the
+        // run follows its employees, not the office's other users.
+        for (size_t k = 1; k < offices.size(); ++k) {
+            const TMonthEndOffice &least = offices.front(), &office = offices[k];
+            const bool last = k + 1 == offices.size();
+            const QString at = QStringLiteral("served month end of a company of its own users, at %1 users against at %2").arg(office.Users).arg(least.Users);
+            BenchResult((at + QStringLiteral(", as its administrator") + cores).toStdString(), employees, BenchRatios(office.Boss, least.Boss), last ? 1.05 : 0);
+            BenchResult((at + QStringLiteral(", ") + clerkIs + cores).toStdString(), employees, BenchRatios(office.Clerk, least.Clerk), last ? 1.05 : 0);
+        }
         std::fflush(stdout);
     }
 }
@@ -912,7 +1055,7 @@ int main(int argc, char** argv)
         // the employees on N threads (0: on the run's own thread) instead
         // of as many as the cores allow.
         std::optional<TPayRunHooks::TScopedWorkers> workers;
-        int clerksEmployees = 0;
+        int clerksEmployees = kMonthEndClerkEvery;
         while (argc > 2
             && (QString::fromLocal8Bit(argv[1]) == u"--cores" || QString::fromLocal8Bit(argv[1]) == u"--workers"
                 || QString::fromLocal8Bit(argv[1]) == u"--clerk-employees")) {
@@ -947,12 +1090,23 @@ int main(int argc, char** argv)
             MonthEndDump(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
         } else if (mode == u"--peak" && sizes.size() == 1) {
             MonthEndPeak(sizes.front());
-        } else if (mode == u"--server-users" && argc > 2 && std::atoi(argv[2]) >= 2) {
-            RegisterPayrollAccessRights();
-            MonthEndServerUsers(sizes.empty() ? std::vector<int> { 5000 } : sizes, rounds, std::atoi(argv[2]), clerksEmployees);
         } else if (mode == u"--server-users") {
-            std::fprintf(stderr, "usage: %s [--cores N] [--clerk-employees N] --server-users users [employees ...] (users at least 2)\n", argv[0]);
-            return 2;
+            // users: a count, or counts with commas between them (2,100),
+            // each a company of its own on the same server.
+            std::vector<int> users;
+            for (const QString& n : argc > 2 ? QString::fromLocal8Bit(argv[2]).split(u',') : QStringList())
+                users.push_back(n.toInt());
+            std::sort(users.begin(), users.end());
+            users.erase(std::unique(users.begin(), users.end()), users.end());
+            if (users.empty() || users.front() < 2 || clerksEmployees < kMonthEndClerkEvery) {
+                std::fprintf(stderr,
+                    "usage: %s [--cores N] [--clerk-employees N] --server-users users[,users...] [employees ...] (users at least 2; N 0: an "
+                    "unrestricted clerk)\n",
+                    argv[0]);
+                return 2;
+            }
+            RegisterPayrollAccessRights();
+            MonthEndServerUsers(sizes.empty() ? std::vector<int> { 5000 } : sizes, rounds, users, clerksEmployees);
         } else if (mode == u"--server") {
             MonthEndServer(sizes.empty() ? std::vector<int> { 5000 } : sizes, rounds);
         } else {

@@ -1,5 +1,5 @@
 // The users' saves and the administrator's sign-in on served companies that
-// keep their own users, at 10, 50 and 200 users: the administrator and the
+// keep their own users, at 10, 51 and 200 users: the administrator and the
 // office's others, made through the users' binding, each holding three of
 // the payroll's items, every fourth restricted to three employees
 // (Bench.Served.h). The companies stand side by side on one loopback server
@@ -27,7 +27,22 @@
 // held against the smallest office whose group is as large (50 users), the
 // same work in a smaller office.
 //
-//   Tessaly.System.User.Served.Bench [--cores N] [users ...]   (default 10 50 200)
+// Beside them, on a company of 10,000 employees of its own users (the
+// office of the fewest users), a user holding the rights to process and
+// open the payroll restricted to 4,000 of its employees and to 100, as the
+// Access Rights screen saves a restriction (the users' binding opened whole
+// outside the time, his employees' list set on his record, the save timed),
+// the restriction taken off again after each, untimed, so that every round
+// starts from the same user; the two in turns. Printed: the restriction of
+// 4,000 in seconds (goal 2 s) and against the restriction of 100, the rounds
+// paired in order (goal 1.25: a restriction follows its employees, the
+// engine's list of them aside).
+//
+//   Tessaly.System.User.Served.Bench [--cores N] [users ...]   (default 10 51 200)
+//
+// 51 users: the fewest that hold a group of 50 beside the administrator, so
+// that the group's operations at 200 users have an office of the same group
+// to be held against.
 //
 // TESSALY_BENCH_ROUNDS rounds (default 5). TESSALY_BENCH_PROFILE=1: one more
 // round of each operation on the smallest and the largest company, every
@@ -212,6 +227,43 @@ double UsersGiveGroupRight(const TBenchServer& server, TUsersCompany& c, int rou
     return seconds;
 }
 
+// The company of many employees whose user is restricted, the employees
+// of the two restrictions, and the goals of the larger.
+constexpr int kRestrictionCompany = 10000, kRestrictionLarge = 4000, kRestrictionSmall = 100;
+constexpr double kRestrictionSeconds = 2.0, kRestrictionGoal = 1.25;
+const QString kRestrictedUser = QStringLiteral("KERANI");
+
+// The user's restriction as the Access Rights screen saves it: his record
+// in the users' binding opened whole, his employees' list set on it (one
+// code a line, as the screen joins them; none: every employee), the save
+// timed.
+double UsersRestrict(const TBenchServer& server, const QString& path, int employees, TBenchStatements* timed)
+{
+    const auto [db, session] = server.SignIn(path, kUsersBoss, kUsersPassword, timed);
+    const IBOPFPtr users = BenchUsersBinding(TDataSnapBroker::New(db, session));
+    if (!users->Records()->Locate(QStringLiteral("Code"), { TVariant(kRestrictedUser) }, true))
+        throw EDBError(QStringLiteral("No user %1").arg(kRestrictedUser));
+    QStringList codes;
+    for (int e = 0; e < employees; ++e)
+        codes << BenchPayRunEmployeeCode(e);
+    users->Records()->Edit();
+    users->Records()->SetValue(SystemUser::Employees, TVariant(codes.join(u'\n')));
+    users->Records()->Post();
+    const double seconds = UsersTimed(timed, [&] { users->Save(); });
+    db->Close();
+    return seconds;
+}
+
+// The user's restriction as it stands: his employees as the server's
+// grants see them, counted through his setting.
+int UsersRestrictedCount(const TBenchServer& server, const QString& path)
+{
+    const auto [db, session] = server.SignIn(path, kUsersBoss, kUsersPassword);
+    const int n = int(TAppUsers::Setting(db, kRestrictedUser).Employees.size());
+    db->Close();
+    return n;
+}
+
 struct TUsersOperation {
     QString Name;
     std::function<double(const TBenchServer&, TUsersCompany&, int, TBenchStatements*)> Run;
@@ -242,7 +294,7 @@ int main(int argc, char** argv)
         for (int i = 1; i < argc; ++i)
             sizes.push_back(std::atoi(argv[i]));
         if (sizes.empty())
-            sizes = { 10, 50, 200 };
+            sizes = { 10, 51, 200 };
         std::sort(sizes.begin(), sizes.end());
         if (sizes.front() < 2) {
             std::fprintf(stderr, "usage: %s [--cores N] [users ...] (each at least 2)\n", argv[0]);
@@ -324,6 +376,69 @@ int main(int argc, char** argv)
                 BenchResult(QStringLiteral("%1 on a served company of its own users, seconds, on %2 cores").arg(o.Name).arg(BenchCores()).toStdString(),
                     c.Users, c.Times.at(o.Name), 0, "s");
         }
+        // The restrictions on the company of many employees.
+        TPayrollSeed many;
+        BenchPayRunCompany(many, kRestrictionCompany);
+        const QString restricting = BenchPayRunCopy(many.FilePath(), dir, QStringLiteral("restrict-%1.fdb").arg(kRestrictionCompany));
+        {
+            QElapsedTimer made;
+            made.start();
+            server.KeepOwnUsers(restricting, kUsersBoss, kUsersPassword);
+            const auto [db, session] = server.SignIn(restricting, kUsersBoss, kUsersPassword);
+            std::vector<TBenchUser> users { { kRestrictedUser, kUsersPassword,
+                { QString::fromUtf16(ar_New_Payroll), QString::fromUtf16(ar_Open_Payroll) }, {} } };
+            for (const TBenchUser& u : BenchOfficeUsers(2, sizes.front(), kUsersPassword, kRestrictionCompany))
+                users.push_back(u);
+            BenchMakeUsers(TDataSnapBroker::New(db, session), users);
+            db->Close();
+            std::printf("  a company of %d employees and its own %d users made in %.1f s\n", kRestrictionCompany, sizes.front(), BenchSeconds(made));
+            std::fflush(stdout);
+        }
+        std::map<int, std::vector<double>> restricted; // employees -> seconds a round
+        const auto restrict = [&](int employees, bool time, TBenchStatements* timed = nullptr) {
+            const double seconds = UsersRestrict(server, restricting, employees, timed);
+            if (time)
+                restricted[employees].push_back(seconds);
+            UsersRestrict(server, restricting, 0, nullptr);
+            return seconds;
+        };
+        // A first round, untimed, checks that each restriction holds its
+        // employees and that taking it off leaves none.
+        for (const int employees : { kRestrictionLarge, kRestrictionSmall }) {
+            UsersRestrict(server, restricting, employees, nullptr);
+            if (const int n = UsersRestrictedCount(server, restricting); n != employees)
+                throw EDBError(QStringLiteral("The restriction of %1 employees holds %2").arg(employees).arg(n));
+            UsersRestrict(server, restricting, 0, nullptr);
+            if (const int n = UsersRestrictedCount(server, restricting); n != 0)
+                throw EDBError(QStringLiteral("The restriction taken off still holds %1 employees").arg(n));
+        }
+        for (int r = 0; r < rounds; ++r) {
+            restrict(r % 2 ? kRestrictionSmall : kRestrictionLarge, true);
+            restrict(r % 2 ? kRestrictionLarge : kRestrictionSmall, true);
+        }
+        if (qEnvironmentVariableIsSet("TESSALY_BENCH_PROFILE"))
+            for (const int employees : { kRestrictionLarge, kRestrictionSmall }) {
+                TBenchStatements timed;
+                const double seconds = restrict(employees, false, &timed);
+                timed.Print(QStringLiteral("a restriction of %1 employees on a company of %2, %3 s").arg(employees).arg(kRestrictionCompany).arg(seconds, 0, 'f', 3));
+            }
+        const QString on = QStringLiteral("a restriction of %1 employees saved through the users' binding on a served company of %2 employees of its own %3 users")
+                               .arg(kRestrictionLarge)
+                               .arg(kRestrictionCompany)
+                               .arg(sizes.front());
+        std::printf("restrictions on a company of %d employees: %d employees %.3f s, %d employees %.3f s (medians)\n", kRestrictionCompany, kRestrictionLarge,
+            BenchMedian(restricted[kRestrictionLarge]), kRestrictionSmall, BenchMedian(restricted[kRestrictionSmall]));
+        BenchResult(QStringLiteral("%1, seconds, on %2 cores").arg(on).arg(BenchCores()).toStdString(), kRestrictionLarge, restricted[kRestrictionLarge],
+            kRestrictionSeconds, "s");
+        BenchResult(QStringLiteral("%1, against a restriction of %2, on %3 cores").arg(on).arg(kRestrictionSmall).arg(BenchCores()).toStdString(),
+            kRestrictionLarge, BenchRatios(restricted[kRestrictionLarge], restricted[kRestrictionSmall]), kRestrictionGoal);
+        BenchResult(QStringLiteral("a restriction of %1 employees saved through the users' binding on a served company of %2 employees of its own %3 users, seconds, on %4 cores")
+                        .arg(kRestrictionSmall)
+                        .arg(kRestrictionCompany)
+                        .arg(sizes.front())
+                        .arg(BenchCores())
+                        .toStdString(),
+            kRestrictionSmall, restricted[kRestrictionSmall], 0, "s");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

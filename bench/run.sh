@@ -43,9 +43,10 @@ Tessaly.Payroll.MonthEnd.Bench | --cores 8 1000 10000 50000 | --cores 8 1000 500
 Tessaly.Payroll.MonthEnd.Bench | --cores 4 10000 50000 | --cores 4 10000
 Tessaly.Payroll.MonthEnd.Bench | --cores 2 10000 50000 | --cores 2 10000
 Tessaly.Payroll.MonthEnd.Bench | --cores 2 --server 5000 10000 | --cores 2 --server 5000 10000
-Tessaly.Payroll.MonthEnd.Bench | --cores 2 --clerk-employees 3000 --server-users 2 5000 10000 | --cores 2 --clerk-employees 3000 --server-users 2 5000
-Tessaly.Payroll.MonthEnd.Bench | --cores 2 --clerk-employees 3000 --server-users 100 5000 10000 | --cores 2 --clerk-employees 3000 --server-users 100 5000
-Tessaly.System.User.Served.Bench | --cores 2 10 50 200 | --cores 2 10 50 200
+Tessaly.Payroll.MonthEnd.Bench | --cores 2 --clerk-employees 0 --server-users 2,100 5000 10000 | --cores 2 --clerk-employees 0 --server-users 2,100 5000
+Tessaly.Payroll.MonthEnd.Bench | --cores 2 --clerk-employees 100 --server-users 2,100 5000 10000 | --cores 2 --clerk-employees 100 --server-users 2,100 5000
+Tessaly.Payroll.MonthEnd.Bench | --cores 2 --clerk-employees 4000 --server-users 2,100 5000 10000 | --cores 2 --clerk-employees 4000 --server-users 2,100 5000
+Tessaly.System.User.Served.Bench | --cores 2 10 51 200 | --cores 2 10 51 200
 Tessaly.Payroll.PayRun.DB.Bench | 1000 10000 | 1000
 Tessaly.Payroll.Processor.Tier.Bench | 10000 | 2000
 Tessaly.Payroll.PayRun.MY.Bench | |
