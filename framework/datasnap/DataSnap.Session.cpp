@@ -5,6 +5,7 @@
 #include "App.Clock.h"
 #include "DataSnap.Connections.h"
 #include "DB.Connection.Forward.h"
+#include "DB.LaidOut.h"
 #include "DB.RowLock.h"
 #include "DB.ServerUsers.h"
 #include "DataSnap.ResStr.h"
@@ -83,7 +84,7 @@ private:
 // stand, or, for a user the database itself holds to his views (a served
 // company's), through his views too, and their rows locked by a no-op
 // update of the view (TDBRowLock).
-class TDataSnapViewConnection : public TDBConnectionForward, public virtual IDBLocksByUpdate {
+class TDataSnapViewConnection : public TDBConnectionForward, public virtual IDBLocksByUpdate, public virtual IDBLaidOutInserts {
 public:
     TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views, bool writes, bool restricted)
         : TDBConnectionForward(std::move(connection))
@@ -116,6 +117,22 @@ public:
         for (int i = 0; i < list->Count(); ++i)
             written->Add(Read(list->Get(i)));
         Inner()->ExecuteAll(written);
+    }
+    // A run's rows laid out as the connection beneath lays them out, into
+    // the views where the writes go there: a clerk's rows go in the same
+    // blocks as the administrator's. None where it lays out none.
+    IDBInsertLayoutPtr InsertLayout(const TSQLStatement& row) override
+    {
+        const IDBLaidOutInsertsPtr inner = Supports<IDBLaidOutInserts>(Inner());
+        if (!inner)
+            return nullptr;
+        TSQLStatement written = row;
+        written.Text = Read(row.Text);
+        return inner->InsertLayout(written);
+    }
+    void ExecuteLaidOut(const IDBInsertLayout& layout, const unsigned char* const* rows, size_t count) override
+    {
+        Supports<IDBLaidOutInserts>(Inner())->ExecuteLaidOut(layout, rows, count);
     }
 
 private:
