@@ -152,6 +152,15 @@ const TWorkTableKind CreditBankLines { PayrollWorkList(), "CREDIT_BANK_LINES", [
     t.SetIndex({ QStringLiteral("PRKey"), QStringLiteral("Employee") });
 } };
 
+const TWorkTableKind LevyLines { PayrollWorkList(), "LEVY_LINES", [](TWorkTableDef& t, const IDBConnectionPtr& c) {
+    t.AddInt64(QStringLiteral("PRKey"), true).AddInt64(QStringLiteral("TransKey"));
+    for (const char* column : { "Employee", "PIType", "PICode", "Project", "Job", "Task" })
+        WorkText(t, column, c, "PT_TRANS", column);
+    WorkAmount(t, "Amount", c);
+    t.AddInteger(QStringLiteral("ContribAttr"));
+    t.SetIndex({ QStringLiteral("PRKey"), QStringLiteral("Employee") });
+} };
+
 // A column for every pay item type: the report writes those it sums.
 const TWorkTableKind ContribDetail { PayrollWorkList(), "CONTRIB_DETAIL", [](TWorkTableDef& t, const IDBConnectionPtr& c) {
     WorkText(t, "Employee", c, "PT_TRANS", "Employee", true);

@@ -20,9 +20,13 @@
 // The month's HRDF levy at the profile's 1 %, pending while the payslips are
 // printed: wages 3,000.00, 5,500.00 and 8,576.00 bear 30.00, 55.00 and
 // 85.76; a clerk restricted to the first and the third prints theirs with
-// the same levy as the administrator's payslips print.
+// the same levy as the administrator's payslips print, and his HRDF
+// report, yearly HRDF report, accounting journal and payroll summary show
+// the levy the administrator's show for those two.
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
@@ -40,8 +44,10 @@
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.Setup.FormSets.h"
+#include "Report.Access.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Render.h"
+#include "Report.Service.h"
 #include "Report.Window.h"
 #include "Scenario.Company.h"
 #include "Scenario.HR.h"
@@ -230,20 +236,21 @@ QString PayslipLevies(const TScenarioCompany& company, int64_t run, const QStrin
     return levies.join(QStringLiteral("; "));
 }
 
-} // namespace
+// The three employees of the header paid for March 2024 by the
+// administrator, the profile's levy 1 %: their codes and the run, the
+// month's levy left pending.
+struct TPendingLevyMonth {
+    QStringList Codes;
+    int64_t Run = 0;
+};
 
-// March paid by the administrator, its levy pending; the clerk of the pay
-// slips restricted to the first and the third employee prints the month's
-// payslips first: his show 30.00 and 85.76, and the administrator's then
-// show 30.00, 55.00 and 85.76.
-TEST(ScenarioRightsPay, ARestrictedClerksPayslipsOfAMonthWhoseLevyIsPendingShowTheAdministratorsLevy)
+TPendingLevyMonth PendingLevyMonth(TScenarioCompany& company)
 {
-    TScenarioCompany company;
     TScenarioProfile profile;
     profile.CompanyName = QStringLiteral("Syarikat Contoh Sdn. Bhd.");
     profile.More = { { QStringLiteral("HRDFRate"), TVariant(TBcd::Parse(u"1")) } };
     TScenarioPayroll::SaveProfile(profile);
-    QStringList codes;
+    TPendingLevyMonth month;
     const struct {
         const char *Name, *NewIC, *Wages;
     } people[] = { { "Aminah binti Yusof", "940115-10-5678", "3000" }, { "Tan Chee Keong", "940115-14-5671", "5500" },
@@ -254,10 +261,106 @@ TEST(ScenarioRightsPay, ARestrictedClerksPayslipsOfAMonthWhoseLevyIsPendingShowT
         e.NewIC = QLatin1String(ic);
         e.JoinDate = TDateTime::EncodeDate(2020, 1, 1);
         e.Wages = PayCur(wages);
-        codes << TScenarioHR::AddEmployee(e);
+        month.Codes << TScenarioHR::AddEmployee(e);
     }
     company.Dialogs().Answer(qb_Yes);
-    const int64_t run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    month.Run = TScenarioPayroll::RunMonthEnd(2024, 3);
+    return month;
+}
+
+// A report of the signed-in user run as his screens run it (his rights
+// checked, through his views), and each employee's HRDF levy it shows
+// ("00001 30.00; ..."), read from a dataset's rows by the fields named; a
+// row of another item (a type field other than "HR") or without levy is
+// left out.
+struct TLevyReport {
+    const char* Name;
+    const char* Key;
+    std::vector<std::pair<QString, IValuePtr>> Params;
+    const char* DataSet;
+    const char* LevyField;
+    // The field a row's item type is in, where the rows hold every item.
+    const char* TypeField = nullptr;
+};
+
+QString ReportLevies(const TLevyReport& report)
+{
+    const IDataProcessorPtr dp = TReportService::NewDataProcessor(QLatin1String(report.Key), TAccessRight(TAppSession::Current()));
+    TReportService::SetParams(*dp, report.Params);
+    dp->Execute(DataProcessorBrokerOf(*TAppSession::Broker()));
+    const IMemDataSetPtr rows = dp->GetDataItems().Get(QLatin1String(report.DataSet));
+    std::map<QString, Currency> levies;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (report.TypeField && rows->FieldByName(QLatin1String(report.TypeField))->AsString().trimmed() != u"HR")
+            continue;
+        const IDSFieldPtr levy = rows->FieldByName(QLatin1String(report.LevyField));
+        if (!levy->IsNull())
+            levies[rows->FieldByName(QStringLiteral("Employee"))->AsString().trimmed()] += levy->AsCurrency();
+    }
+    QStringList out;
+    for (const auto& [employee, levy] : levies)
+        if (levy != Currency())
+            out << employee + u' ' + levy.ToString(2);
+    return out.join(QStringLiteral("; "));
+}
+
+// The payroll summary's "Main" holds a column per item, its type in the
+// one row of "PIType": the levy is the column whose type is "HR".
+QString SummaryLevies(int64_t run)
+{
+    const IDataProcessorPtr dp = TReportService::NewDataProcessor(QStringLiteral("Payroll.Summary2.DP"), TAccessRight(TAppSession::Current()));
+    const IValueListPtr runs = TValueList::New();
+    runs->Add(TValueString::New(QString::number(run)));
+    TReportService::SetParams(*dp, { { QStringLiteral("PRKey"), runs }, { QStringLiteral("GroupBy"), TValueString::New(QStringLiteral("Employee")) } });
+    dp->Execute(DataProcessorBrokerOf(*TAppSession::Broker()));
+    const IMemDataSetPtr types = dp->GetDataItems().Get(QStringLiteral("PIType")), main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    types->First();
+    QString column;
+    for (int i = 1; !types->Eof() && types->FindField(QStringLiteral("C%1").arg(i)); ++i)
+        if (types->FieldByName(QStringLiteral("C%1").arg(i))->AsString().trimmed() == u"HR")
+            column = QStringLiteral("C%1").arg(i);
+    if (column.isEmpty())
+        return QStringLiteral("no HRDF column");
+    QStringList out;
+    for (main->First(); !main->Eof(); main->Next())
+        if (const IDSFieldPtr levy = main->FieldByName(column); !levy->IsNull() && levy->AsCurrency() != Currency())
+            out << main->FieldByName(QStringLiteral("Employee"))->AsString().trimmed() + u' ' + levy->AsCurrency().ToString(2);
+    out.sort();
+    return out.join(QStringLiteral("; "));
+}
+
+// Each report that shows the levy, as the signed-in user runs it: the
+// employee and his levy, "; "-joined in code order.
+std::vector<std::pair<QString, QString>> EveryReportsLevies(int64_t run)
+{
+    const IValueListPtr runs = TValueList::New();
+    runs->Add(TValueString::New(QString::number(run)));
+    const auto month = [] {
+        return std::vector<std::pair<QString, IValuePtr>> { { QStringLiteral("Year"), TValueInteger::New(2024) }, { QStringLiteral("Month"), TValueInteger::New(3) },
+            { QStringLiteral("GroupBy"), TValueString::New(QStringLiteral("Employee")) } };
+    };
+    const TLevyReport reports[] = {
+        { "the HRDF report", "Payroll.HRDF.DP", month(), "Main", "HRDF" },
+        { "the yearly HRDF report", "Payroll.Yearly.HRDF.DP", month(), "Main", "Total" },
+        { "the accounting journal", "Payroll.Accounting.MY.DP", { { QStringLiteral("PRKey"), runs } }, "EmployerTrans", "Amount", "PIType" },
+    };
+    std::vector<std::pair<QString, QString>> levies;
+    for (const TLevyReport& r : reports)
+        levies.emplace_back(QLatin1String(r.Name), ReportLevies(r));
+    levies.emplace_back(QStringLiteral("the payroll summary"), SummaryLevies(run));
+    return levies;
+}
+
+} // namespace
+
+// March paid by the administrator, its levy pending; the clerk of the pay
+// slips restricted to the first and the third employee prints the month's
+// payslips first: his show 30.00 and 85.76, and the administrator's then
+// show 30.00, 55.00 and 85.76.
+TEST(ScenarioRightsPay, ARestrictedClerksPayslipsOfAMonthWhoseLevyIsPendingShowTheAdministratorsLevy)
+{
+    TScenarioCompany company;
+    const auto [codes, run] = PendingLevyMonth(company);
     ASSERT_EQ(PayRows(company, QStringLiteral("SELECT Status, Rate FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3")), QStringLiteral("1,1"));
 
     RightsAddUser(company, QStringLiteral("slipheld"), { ar_Print_Pay_Slip }, { codes[0], codes[2] });
@@ -281,6 +384,39 @@ TEST(ScenarioRightsPay, ARestrictedClerksPayslipsOfAMonthWhoseLevyIsPendingShowT
     for (const QString& levy : his.split(QStringLiteral("; ")))
         EXPECT_TRUE(all.split(QStringLiteral("; ")).contains(levy)) << levy.toStdString() << " of " << all.toStdString();
     // The month's levy written once, every employee's.
+    EXPECT_EQ(PayRows(company, QStringLiteral("SELECT Status FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3")), QStringLiteral("0"));
+    EXPECT_EQ(PayRows(company, QStringLiteral("SELECT Employee, Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'HR' ORDER BY Employee"), { TVariant(run) }),
+        QStringLiteral("%1,30;%2,55;%3,85.76").arg(codes[0], codes[1], codes[2]));
+}
+
+// The same month's HRDF report, yearly HRDF report, accounting journal and
+// payroll summary, the clerk restricted to the first and the third
+// employee holding the rights of those four: each of his shows 30.00 and
+// 85.76 (1 % of 3,000 and of 8,576) while the month stays pending, his
+// runs writing none of its levy; the administrator's then show 30.00,
+// 55.00 and 85.76.
+TEST(ScenarioRightsPay, ARestrictedClerksLevyReportsOfAMonthWhoseLevyIsPendingShowTheAdministratorsLevy)
+{
+    TScenarioCompany company;
+    const auto [codes, run] = PendingLevyMonth(company);
+    ASSERT_EQ(PayRows(company, QStringLiteral("SELECT Status, Rate FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3")), QStringLiteral("1,1"));
+
+    RightsAddUser(company, QStringLiteral("levyheld"),
+        { ar_Print_HRDF, ar_Print_Yearly_Payroll_Report, ar_GeneratePaymentVoucherJournalEntry, ar_Print_Payroll_Summary }, { codes[0], codes[2] });
+    company.SignIn(QStringLiteral("levyheld"), kFirst, kOwn);
+    const QString his = QStringLiteral("%1 30.00; %2 85.76").arg(codes[0], codes[2]);
+    // Twice: a first run leaves nothing behind that changes the second.
+    for (int pass = 1; pass <= 2; ++pass)
+        for (const auto& [report, levies] : EveryReportsLevies(run))
+            EXPECT_EQ(levies.toStdString(), his.toStdString()) << report.toStdString() << ", run " << pass;
+    EXPECT_EQ(PayRows(company, QStringLiteral("SELECT Status FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3")),
+        company.Served() ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(PayRows(company, QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND PIType IN ('HR', 'WH')"), { TVariant(run) }),
+        company.Served() ? QStringLiteral("0") : QStringLiteral("6"));
+
+    company.SignIn(company.FirstStart().User, company.FirstStart().Password);
+    for (const auto& [report, levies] : EveryReportsLevies(run))
+        EXPECT_EQ(levies.toStdString(), QStringLiteral("%1 30.00; %2 55.00; %3 85.76").arg(codes[0], codes[1], codes[2]).toStdString()) << report.toStdString();
     EXPECT_EQ(PayRows(company, QStringLiteral("SELECT Status FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3")), QStringLiteral("0"));
     EXPECT_EQ(PayRows(company, QStringLiteral("SELECT Employee, Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'HR' ORDER BY Employee"), { TVariant(run) }),
         QStringLiteral("%1,30;%2,55;%3,85.76").arg(codes[0], codes[1], codes[2]));

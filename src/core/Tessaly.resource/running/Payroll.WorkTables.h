@@ -33,6 +33,9 @@ extern const TWorkTableKind PayRunPending2008;
 extern const TWorkTableKind AccountingEmployees;
 extern const TWorkTableKind AccountingItemTypes;
 extern const TWorkTableKind CreditBankLines;
+// The levy lines of months still pending, as their computation would write
+// them (PT_TRANS's columns that reports read).
+extern const TWorkTableKind LevyLines;
 extern const TWorkTableKind ContribDetail;
 extern const TWorkTableKind TaxCategories;
 extern const TWorkTableKind YearlyItemTypes;

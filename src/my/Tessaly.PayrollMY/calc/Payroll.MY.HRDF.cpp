@@ -177,7 +177,7 @@ std::vector<THRDFPendingLine> PendingHRDFLevy(const IDBConnectionPtr& aConn, int
 {
     std::vector<THRDFPendingLine> lines;
     for (const auto& [key, item] : HRDFMonthItems(aConn, aYear, aMonth, HRDFCalculatorOf(aConn, aRate)))
-        lines.push_back({ key.first, item.Employee(), item.Remuneration(), item.Amount() });
+        lines.push_back({ key.first, item.Employee(), item.Remuneration(), item.Amount(), item.Project(), item.Job(), item.Task() });
     return lines;
 }
 

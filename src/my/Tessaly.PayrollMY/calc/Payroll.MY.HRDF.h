@@ -79,13 +79,17 @@ public:
 // The levy of a pending month as its computation would write it, read and
 // never written: per run and employee paid in the month that the connection
 // reads (a restricted user's, through his views), his HRDF wages ("WH") and
-// levy ("HR"), each of his own rows alone. A user who may not write the
-// month's levy, every employee's, reads his employees' so.
+// levy ("HR"), each of his own rows alone, with the project, job and task
+// the rows would carry. A user who may not write the month's levy, every
+// employee's, reads his employees' so.
 struct THRDFPendingLine {
     int64_t PRKey = 0;
     QString Employee;
     Currency Wages;
     Currency Levy;
+    QString Project;
+    QString Job;
+    QString Task;
 };
 std::vector<THRDFPendingLine> PendingHRDFLevy(const IDBConnectionPtr& aConn, int aYear, int aMonth, const TBcd& aRate);
 

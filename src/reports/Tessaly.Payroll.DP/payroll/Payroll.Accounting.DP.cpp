@@ -146,6 +146,7 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
     // posting.) The enumerator puts them in posting order.
     const std::vector<TAccountingTexts> texts = TextSources();
     const std::vector<TPIType> types = GetPIType();
+    const QString linesRead = employeesOnly ? QString() : Lines(connection);
     const auto lines = [&](const QString& name, bool employee) {
         // Table names are this package's own; the types are bound.
         QString pidesc, transdesc;
@@ -175,13 +176,13 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
         const auto branch = [&none](const QString& whens) { return whens.isEmpty() ? none : QStringLiteral("CASE A.PIType%1 END").arg(whens); };
         const QString sql = QStringLiteral("SELECT A.PRKey, A.Employee, C.PIType_New AS PIType, A.PICode, A.Project, A.Job, A.Task, A.Amount * C.Sign AS Amount, "
                                            "C.PISeq, %1C.Description AS DefaultDesc, %2 AS PIDesc, %3 AS TransDesc "
-                                           "FROM PT_TRANS A "
+                                           "FROM %8 A "
                                            "JOIN %4 B ON A.PRKey = B.PRKey "
                                            "JOIN %5 C ON A.PIType = C.PIType "
                                            "JOIN %6 E ON A.Employee = E.Code "
                                            "WHERE C.EmployeeTrans = ?%7")
                                 .arg(employee ? QStringLiteral("C.PIType AS PIType_Old, ") : QString(), branch(pidesc), branch(transdesc), T_Process,
-                                    T_PIType, T_Emp, EmployeeRange("A"));
+                                    T_PIType, T_Emp, EmployeeRange("A"), linesRead);
         const IMemDataSetPtr ds = TMemDataSet::New(name);
         ds->CopyFrom(*connection->Open(sql, WithEmployeeRange(ordered)));
         // Put in posting order by the enumerator, employee by employee:
@@ -207,6 +208,11 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
         LinkDetail(detail, source, QStringLiteral("PRKey"), QStringLiteral("PRKey"));
         GetDataItems().Add(detail->Name(), detail);
     }
+}
+
+QString TDP_Payroll_Accounting::Lines(const IDBConnectionPtr&)
+{
+    return QStringLiteral("PT_TRANS");
 }
 
 QString TDP_Payroll_Accounting::EmployeeRange(const char* alias) const

@@ -66,6 +66,9 @@ protected:
     // typed on the item. Types kept in PT_TRANS alone (adjustments, the
     // contributions) have no texts.
     virtual std::vector<TAccountingTexts> TextSources() const;
+    // The table expression the lines of the runs in T_Process are read
+    // from: PT_TRANS unless a member reads some otherwise.
+    virtual QString Lines(const IDBConnectionPtr& connection);
 
     QString T_Process;
     QString T_Emp;

@@ -1,19 +1,37 @@
 #include "Payroll.Accounting.MY.DP.h"
 
+#include "Payroll.DP.HRDFLevy.h"
 #include "Payroll.MY.HRDF.h"
 #include "Payroll.Reach.h"
 #include "Payroll.ResStr.Trans.h"
+#include "Payroll.WorkTables.h"
 
 TDBReach TDP_Payroll_Accounting_MY::Reach() const
 {
     return TDP_Payroll_Accounting::Reach().Reads({ QStringLiteral("PT_HRDF") }).Add(PayrollHRDFLevyReach());
 }
 
+void TDP_Payroll_Accounting_MY::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_Payroll_Accounting::DefineTables(broker, connection);
+    T_Levy = TempTable().Take(connection, PayrollWork::LevyLines);
+}
+
 void TDP_Payroll_Accounting_MY::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_Payroll_Accounting::WriteSteps(broker, connection);
     // A write the reads must see: committed before their snapshot begins.
-    THRDFProcessorFactory::New()->ProcessAll(connection);
+    RunPendingHRDFLevy(connection, [](THRDFProcessor& hrdf, const IDBConnectionPtr& c) { hrdf.ProcessAll(c); });
+}
+
+QString TDP_Payroll_Accounting_MY::Lines(const IDBConnectionPtr& connection)
+{
+    const IDSPtr range = connection->Open(QStringLiteral("SELECT MIN(A.PayYear * 100 + A.PayMonth), MAX(A.PayYear * 100 + A.PayMonth) "
+                                                         "FROM PT_PROCESS A JOIN %1 B ON A.PRKey = B.PRKey")
+                                              .arg(T_Process));
+    if (range->Eof() || range->Field(0)->IsNull())
+        return TDP_Payroll_Accounting::Lines(connection);
+    return PayrollLinesWithPendingLevy(connection, T_Levy, range->Field(0)->AsInteger(), range->Field(1)->AsInteger());
 }
 
 std::vector<TPIType> TDP_Payroll_Accounting_MY::GetPIType() const

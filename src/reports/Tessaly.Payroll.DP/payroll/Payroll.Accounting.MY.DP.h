@@ -14,7 +14,14 @@ public:
     TDBReach Reach() const override;
 
 protected:
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     std::vector<TPIType> GetPIType() const override;
     std::vector<TAccountingTexts> TextSources() const override;
+    // A month of the runs whose levy a user who reaches only some employees
+    // left pending, as its computation would write it.
+    QString Lines(const IDBConnectionPtr& connection) override;
+
+private:
+    QString T_Levy;
 };

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "DB.FieldDefs.h"
+#include "Payroll.DP.HRDFLevy.h"
 #include "Payroll.MY.HRDF.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.Pivot.h"
@@ -227,6 +228,7 @@ void TDP_PayrollSummary2::DefineTables(const IDataProcessorBrokerPtr& broker, co
     TDP_PayrollSelection::DefineTables(broker, connection);
     DefineSelectionTables(connection, true);
     T_Process = TempTable().Take(connection, PayrollWork::Runs);
+    T_Levy = TempTable().Take(connection, PayrollWork::LevyLines);
 }
 
 void TDP_PayrollSummary2::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -234,17 +236,7 @@ void TDP_PayrollSummary2::WriteSteps(const IDataProcessorBrokerPtr& broker, cons
     TDP_PayrollSelection::WriteSteps(broker, connection);
     // Another user computing the same month at once: read the pending
     // months again (see the payslip).
-    const THRDFProcessorPtr hrdf = THRDFProcessorFactory::New();
-    constexpr int kPasses = 3;
-    for (int pass = 1;; ++pass) {
-        try {
-            hrdf->ProcessAll(connection);
-            return;
-        } catch (const EDBError& e) {
-            if (!e.IsLockConflict() || pass == kPasses)
-                throw;
-        }
-    }
+    RunPendingHRDFLevy(connection, [](THRDFProcessor& hrdf, const IDBConnectionPtr& c) { hrdf.ProcessAll(c); });
 }
 
 QString TDP_PayrollSummary2::GetTitle() { return RunsTitle(); }
@@ -371,6 +363,15 @@ QString TDP_PayrollSummary2::ItemSumsSQL(const IDBConnectionPtr& connection, con
         if (!rows->Field(1)->IsNull() && !years.contains(rows->Field(1)->AsInteger()))
             years << rows->Field(1)->AsInteger();
     }
+    // The months of the runs whose levy is still pending (a user who
+    // reaches only some employees leaves them so) read as their
+    // computation would write them.
+    QString lines = QStringLiteral("PT_TRANS");
+    if (const IDSPtr range = connection->Open(QStringLiteral("SELECT MIN(A.PayYear * 100 + A.PayMonth), MAX(A.PayYear * 100 + A.PayMonth) "
+                                                             "FROM PT_PROCESS A JOIN %1 B ON A.PRKey = B.PRKey")
+                                                  .arg(T_Process));
+        !range->Eof() && !range->Field(0)->IsNull())
+        lines = PayrollLinesWithPendingLevy(connection, T_Levy, range->Field(0)->AsInteger(), range->Field(1)->AsInteger());
     constexpr size_t kBoundRuns = 500;
     QString runs = QStringLiteral("JOIN %1 C ON A.PRKey = C.PRKey").arg(T_Process);
     if (!runKeys.empty() && runKeys.size() <= kBoundRuns) {
@@ -379,7 +380,7 @@ QString TDP_PayrollSummary2::ItemSumsSQL(const IDBConnectionPtr& connection, con
         for (const int64_t key : runKeys)
             values.Add(TVariant(key));
     }
-    return QStringLiteral("SELECT %1 FROM PT_TRANS A JOIN PT_INFO B ON A.PRKey = B.PRKey AND A.Employee = B.Employee "
+    return QStringLiteral("SELECT %1 FROM %6 A JOIN PT_INFO B ON A.PRKey = B.PRKey AND A.Employee = B.Employee "
                           "%2 JOIN %3 D ON A.Employee = D.Code WHERE 1 = 1%4 GROUP BY %5")
-        .arg(fields.join(QStringLiteral(", ")), runs, T_Emp, where, groupBy.join(QStringLiteral(", ")));
+        .arg(fields.join(QStringLiteral(", ")), runs, T_Emp, where, groupBy.join(QStringLiteral(", ")), lines);
 }

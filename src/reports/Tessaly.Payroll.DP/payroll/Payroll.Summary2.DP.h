@@ -47,6 +47,7 @@ private:
     QString ItemSumsSQL(const IDBConnectionPtr& connection, const QStringList& groups, TDBParams& values, QList<int>& years);
 
     QString T_Process;
+    QString T_Levy;
     // Held while its "Employee" dataset is published.
     IDataProcessorPtr FEmployeeDP;
 };

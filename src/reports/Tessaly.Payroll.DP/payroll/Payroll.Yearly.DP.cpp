@@ -183,7 +183,7 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
     select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(amount), QStringLiteral("Total"));
     select->AddFrom(std::make_shared<TSQLInnerJoinClause>(
         std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS P")),
-            std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS A")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("P.PRKey"), "A.PRKey")),
+            std::make_shared<TSQLViewClause>(Lines(connection) + QStringLiteral(" A")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("P.PRKey"), "A.PRKey")),
         std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), "B.Code")));
     QStringList types = GetPITypes();
     types << deducted;
@@ -235,6 +235,11 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
     }
     PublishParams();
     GetDataItems().Add(QStringLiteral("Header"), header);
+}
+
+QString TDP_PayrollYearly_Common::Lines(const IDBConnectionPtr&)
+{
+    return QStringLiteral("PT_TRANS");
 }
 
 bool TDP_PayrollYearly_Common::ListsDeductions() const

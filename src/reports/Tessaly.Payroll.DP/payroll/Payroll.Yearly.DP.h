@@ -39,6 +39,9 @@ protected:
     // The first month (day 1) of the listing and its last.
     QDate FirstMonth();
     QDate LastMonth();
+    // The table expression the lines are read from: PT_TRANS unless a
+    // member reads some otherwise.
+    virtual QString Lines(const IDBConnectionPtr& connection);
 
 private:
     void AddSQLFilter(const ISQLSelectClausePtr& select, const QString& list, const QString& alias, const QString& field);

@@ -57,6 +57,8 @@ protected:
 
 // The levy rows of a month exist only once its pending levy is computed:
 // every pending month is computed (and committed) before the reads begin.
+// A user who reaches only some employees leaves them pending and reads
+// such a month as its computation would write it.
 class TDP_PayrollYearly_HRDF : public TDP_PayrollYearly_Common {
 public:
     // The months' levy, computed first.
@@ -64,5 +66,10 @@ public:
 
 protected:
     QStringList GetPITypes() const override { return { QStringLiteral("HR") }; }
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    QString Lines(const IDBConnectionPtr& connection) override;
+
+private:
+    QString T_Levy;
 };

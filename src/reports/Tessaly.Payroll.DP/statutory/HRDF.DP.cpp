@@ -62,6 +62,7 @@ void TDP_HRDF::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConn
             FKeyTables.emplace_back(QLatin1String(l.Parameter), NewKeyTable(connection, QLatin1String(l.Table), codes));
     }
     T_Emp = TempTable().Take(connection, PayrollWork::Employees);
+    T_Levy = TempTable().Take(connection, PayrollWork::LevyLines);
 }
 
 void TDP_HRDF::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -121,14 +122,16 @@ void TDP_HRDF::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectio
 
     // 3.-4. "Main": the month's levy and base per pay run, employee,
     // project, job and task, then summed by the groups. Year and month are
-    // bound.
+    // bound. A month still pending (a user who reaches only some employees
+    // leaves it so) is read as its computation would write it.
+    const QString lines = PayrollLinesWithPendingLevy(connection, T_Levy, year * 100 + month, year * 100 + month);
     auto runs = TSQLSelectClause::New();
     runs->AddField(QStringLiteral("A.PRKey")).AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.Project"));
     runs->AddField(QStringLiteral("B.Job")).AddField(QStringLiteral("B.Task"));
     runs->AddField(QStringLiteral("SUM(CASE B.PIType WHEN 'WH' THEN B.Amount ELSE 0 END)"), QStringLiteral("Remuneration"));
     runs->AddField(QStringLiteral("SUM(CASE B.PIType WHEN 'HR' THEN B.Amount ELSE 0 END)"), QStringLiteral("HRDF"));
     runs->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), "B.PRKey")));
+        std::make_shared<TSQLViewClause>(lines + QStringLiteral(" B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), "B.PRKey")));
     runs->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(year)),
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(month)),

@@ -26,4 +26,5 @@ private:
 
     std::vector<std::pair<QString, QString>> FKeyTables; // list name, key table
     QString T_Emp;
+    QString T_Levy;
 };

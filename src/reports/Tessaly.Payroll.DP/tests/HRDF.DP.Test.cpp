@@ -272,3 +272,55 @@ TEST_F(HRDFReportDP, ARegisteredLevyProcessorRunsInsteadOfThePlainOne)
     EXPECT_EQ(HRDFRows(HRDFReport({})->GetDataItems().Get("Main"), { "HRDF" }), "51.00");
     EXPECT_EQ(MayStatus(), 0);
 }
+
+// May pending after an earlier computation, whose levy rows the wages of
+// Cat's run have since outgrown (WA 3,000 -> 3,500), and left pending (a
+// processor that computes nothing stands in for a user who may not write
+// the month's levy): the report reads the month's levy as its computation
+// would write it now, Cat's 1 % of 3,400 = 34.00 and not the stored 29.00,
+// and writes none of it; May stays pending.
+TEST_F(HRDFReportDP, APendingMonthReadsItsLevyAsItsComputationWouldWriteIt)
+{
+    class TIdleHRDFProcessor : public THRDFProcessor {
+    public:
+        void ProcessAll(const IDBConnectionPtr&) override {}
+        void ProcessMonth(const IDBConnectionPtr&, int, int) override {}
+    };
+    const THRDFRequest byEmployee { 5, "Employee", "Employee", true };
+    const QStringList fields { "Employee", "Remuneration", "HRDF" };
+    HRDFReport({});
+    ASSERT_EQ(MayStatus(), 0);
+    const QString levies = "SELECT Employee, SUM(Amount) FROM PT_TRANS WHERE PIType = 'HR' GROUP BY Employee ORDER BY Employee";
+    const auto stored = [&] {
+        QStringList rows;
+        for (const IDSPtr ds = HRDFSeed->Db->Open(levies); !ds->Eof(); ds->Next())
+            rows << ds->Field(0)->AsString().trimmed() + u' ' + ds->Field(1)->AsCurrency().ToString(2);
+        return rows.join(QStringLiteral(" | "));
+    };
+    ASSERT_EQ(stored(), "A 0.00 | C 29.00 | Z 22.00");
+
+    HRDFSeed->Db->Execute("UPDATE PT_TRANS SET Amount = 3500 WHERE PRKey = ? AND Employee = 'C' AND PIType = 'WA'", { HRDFRun2 });
+    MarkMayPending();
+    const int64_t lines = HRDFSeed->Count("SELECT COUNT(*) FROM PT_TRANS");
+    THRDFProcessorFactory::Register<TIdleHRDFProcessor>();
+    QString pending;
+    try {
+        pending = HRDFRows(HRDFReport(byEmployee)->GetDataItems().Get("Main"), fields);
+    } catch (...) {
+        THRDFProcessorFactory::UnRegister();
+        throw;
+    }
+    THRDFProcessorFactory::UnRegister();
+    EXPECT_EQ(pending, "A 2000.00 0.00 | C 3400.00 34.00 | Z 2200.00 22.00");
+    EXPECT_EQ(MayStatus(), 1);
+    EXPECT_EQ(stored(), "A 0.00 | C 29.00 | Z 22.00");
+    EXPECT_EQ(HRDFSeed->Count("SELECT COUNT(*) FROM PT_TRANS"), lines);
+
+    // The plain processor then writes what was read.
+    EXPECT_EQ(HRDFRows(HRDFReport(byEmployee)->GetDataItems().Get("Main"), fields), pending);
+    EXPECT_EQ(MayStatus(), 0);
+    EXPECT_EQ(stored(), "A 0.00 | C 34.00 | Z 22.00");
+    HRDFSeed->Db->Execute("UPDATE PT_TRANS SET Amount = 3000 WHERE PRKey = ? AND Employee = 'C' AND PIType = 'WA'", { HRDFRun2 });
+    MarkMayPending();
+    HRDFReport({});
+}
