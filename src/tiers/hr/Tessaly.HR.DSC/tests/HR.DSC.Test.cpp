@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
+
 #include "HR.DSC.Reg.h"
 
 namespace {
@@ -15,7 +17,9 @@ TEST(HRDSCRegTest, EveryClientModuleHasItsServerModule)
         servers.push_back(key.chopped(4) + ".DSM");
     auto expected = HRDSMServiceNames();
     expected.erase(std::find(expected.begin(), expected.end(), QStringLiteral("HR.Employee.CheckField.DSM")));
-    EXPECT_EQ(servers, expected);
+    // As text, so that a module missing from one list is read by its name.
+    const auto names = [](const std::vector<QString>& keys) { return QStringList(keys.begin(), keys.end()).join(QStringLiteral(", ")).toStdString(); };
+    EXPECT_EQ(names(servers), names(expected));
     EXPECT_TRUE(TDSPModuleFactory::IsRegistered("hr.loan.dsm"));
 }
 
