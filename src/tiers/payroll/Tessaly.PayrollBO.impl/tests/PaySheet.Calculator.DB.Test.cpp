@@ -25,7 +25,6 @@ struct TRecomputeCase {
     const char* Totals;
     // Row figures compared on the bonus and fee rows.
     const char* RowFigures;
-    bool Payments = true;
     // The bonus and fee are of the year before (2009 to 2015: taxed by
     // that year, their EPF and PCB on rows of their own).
     bool Arrear = false;
@@ -54,16 +53,14 @@ protected:
         e.TaxCategory = QStringLiteral("C2.KA2");
         S.Employee(e);
         const TDateTime posted = RecomputeDate(c.Year, 10);
-        if (c.Payments) {
-            S.Db->Execute(QStringLiteral("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
-                                         "Rate, EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
-                                         "VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', 4000, 5200, 1, '11%', 'C2.KA2', ?, ?, ?)"),
-                { S.Db->NextValue(QStringLiteral("PT_BO")), posted, posted, posted, c.Arrear ? c.Year - 1 : c.Year, int(c.Arrear), c.PaymentContrib });
-            S.Db->Execute(QStringLiteral("INSERT INTO PT_DT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
-                                         "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
-                                         "VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', 2500, 5200, '11%', 'C2.KA2', ?, ?, ?)"),
-                { S.Db->NextValue(QStringLiteral("PT_DT")), posted, posted, posted, c.Arrear ? c.Year - 1 : c.Year, int(c.Arrear), c.PaymentContrib });
-        }
+        S.Db->Execute(QStringLiteral("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
+                                     "Rate, EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
+                                     "VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', 4000, 5200, 1, '11%', 'C2.KA2', ?, ?, ?)"),
+            { S.Db->NextValue(QStringLiteral("PT_BO")), posted, posted, posted, c.Arrear ? c.Year - 1 : c.Year, int(c.Arrear), c.PaymentContrib });
+        S.Db->Execute(QStringLiteral("INSERT INTO PT_DT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
+                                     "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
+                                     "VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', 2500, 5200, '11%', 'C2.KA2', ?, ?, ?)"),
+            { S.Db->NextValue(QStringLiteral("PT_DT")), posted, posted, posted, c.Arrear ? c.Year - 1 : c.Year, int(c.Arrear), c.PaymentContrib });
         TDirectRun run;
         run.Year = c.Year;
         run.Month = 3;
@@ -118,10 +115,8 @@ TEST_P(PaySheetRecompute, AForcedRecalculationGivesWhatTheRunWrote)
     const IBO_PSPtr sheet = Open(c, Seed(c));
     IntfCast<IDataStoreController>(sheet)->Edit();
     const QStringList run = Figures(sheet, c);
-    if (c.Payments) {
-        ASSERT_EQ(RowCount(sheet, "D_Bonus"), 1);
-        ASSERT_EQ(RowCount(sheet, "D_Director"), 1);
-    }
+    ASSERT_EQ(RowCount(sheet, "D_Bonus"), 1);
+    ASSERT_EQ(RowCount(sheet, "D_Director"), 1);
 
     // Every compared amount spoiled as the calculator writes (no flag).
     const QStringList rowTotals = QString::fromLatin1(c.RowTotals).split(QLatin1Char(' '), Qt::SkipEmptyParts) << "TotalPCB" << "EE";
@@ -159,8 +154,6 @@ TEST_P(PaySheetRecompute, AForcedRecalculationGivesWhatTheRunWrote)
 TEST_P(PaySheetRecompute, ABonusAmountTypedGivesItsRate)
 {
     const TRecomputeCase& c = GetParam();
-    if (!c.Payments)
-        GTEST_SKIP() << "no bonus";
     const IBO_PSPtr sheet = Open(c, Seed(c));
     IntfCast<IDataStoreController>(sheet)->Edit();
     const IBOPtr rows = sheet->Find(QStringLiteral("D_Bonus"));
@@ -175,12 +168,12 @@ TEST_P(PaySheetRecompute, ABonusAmountTypedGivesItsRate)
 
 INSTANTIATE_TEST_SUITE_P(Eras, PaySheetRecompute,
     ::testing::Values(
-        TRecomputeCase { "Y2008", 2008, "Payroll.PaySheet.2008.OPF", "EE EW EB ED ER SE SR PC PB PD TotalPCB WF BF DF WS WP WH", "PCBAmount", true, false, "",
+        TRecomputeCase { "Y2008", 2008, "Payroll.PaySheet.2008.OPF", "EE EW EB ED ER SE SR PC PB PD TotalPCB WF BF DF WS WP WH", "PCBAmount", false, "",
             1 | 4 },
         TRecomputeCase { "Y2010", 2010, "Payroll.PaySheet.2009.OPF", "EE EW EA EB ED ER SE SR PC PA PB PD TotalPCB ZA WF AF WS WP AP",
-            "EPFAmount PCBAmount", true, false, "EB ED PB PD" },
+            "EPFAmount PCBAmount", false, "EB ED PB PD" },
         TRecomputeCase { "Y2010Arrears", 2010, "Payroll.PaySheet.2009.OPF", "EE EW EA EB ED ER SE SR PC PA PB PD TotalPCB ZA WF AF WS WP AP",
-            "EPFAmount PCBAmount", true, true, "EB ED PB PD" },
+            "EPFAmount PCBAmount", true, "EB ED PB PD" },
         TRecomputeCase { "Y2016", 2016, "Payroll.PaySheet.2016.OPF", "EE EW EA ER SE SR PC PA TotalPCB ZA WF AF WS WP AP", "Amount" },
         TRecomputeCase { "Y2018", 2018, "Payroll.PaySheet.2016.OPF", "EE EW EA ER SE SR IE IR PC PA TotalPCB ZA WF AF WS WI WP AP", "Amount" },
         TRecomputeCase { "Y2022", 2022, "Payroll.PaySheet.2022.OPF", "EE EW EA ER SE SR IE IR PC PA TotalPCB ZA WF AF WS WI WP AP", "Amount" }),
