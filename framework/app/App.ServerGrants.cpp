@@ -25,46 +25,11 @@ QString ServerGrantQuoted(const QString& name)
     return TFBServerUsers::QuotedName(name);
 }
 
-QString ServerGrantWord(QChar privilege)
-{
-    switch (privilege.unicode()) {
-    case u'S': return QStringLiteral("SELECT");
-    case u'I': return QStringLiteral("INSERT");
-    case u'U': return QStringLiteral("UPDATE");
-    case u'D': return QStringLiteral("DELETE");
-    case u'R': return QStringLiteral("REFERENCES");
-    case u'X': return QStringLiteral("EXECUTE");
-    case u'C': return QStringLiteral("CREATE");
-    case u'L': return QStringLiteral("ALTER ANY");
-    case u'O': return QStringLiteral("DROP ANY");
-    default: return QStringLiteral("USAGE");
-    }
-}
-
-QString ServerGrantKind(int type)
-{
-    switch (type) {
-    case 5: return QStringLiteral("PROCEDURE");
-    case 7: return QStringLiteral("EXCEPTION");
-    case 14: return QStringLiteral("GENERATOR");
-    case 15: return QStringLiteral("FUNCTION");
-    case 18: return QStringLiteral("PACKAGE");
-    default: return QStringLiteral("TABLE");
-    }
-}
-
 // The object of a privilege as a grant or a revoke names it: "TABLE
-// \"HR_EMP\""; for the right to make objects of a kind (kept under
-// "SQL$TABLES"), "TABLE".
+// \"HR_EMP\""; for the right to make objects of a kind, "TABLE".
 QString ServerGrantObject(const TAppServerGrants::TGrant& g)
 {
-    if (g.Privilege == u'C' || g.Privilege == u'L' || g.Privilege == u'O') {
-        QString kind = g.Object.startsWith(QLatin1String("SQL$")) ? g.Object.mid(4) : g.Object;
-        if (kind.endsWith(u'S'))
-            kind.chop(1);
-        return kind == u"CHARSET" ? QStringLiteral("CHARACTER SET") : kind;
-    }
-    return ServerGrantKind(g.Type) + u' ' + ServerGrantQuoted(g.Object);
+    return TFBServerUsers::GrantObject(g.Privilege, g.Type, g.Object);
 }
 
 // "UPDATE ON TABLE \"SY_USER\""; a role's membership names the role.
@@ -72,10 +37,10 @@ QString ServerGrantClause(const TAppServerGrants::TGrant& g)
 {
     if (g.Privilege == u'M')
         return ServerGrantQuoted(g.Object);
-    if (g.Privilege == u'C' || g.Privilege == u'L' || g.Privilege == u'O')
-        return ServerGrantWord(g.Privilege) + u' ' + ServerGrantObject(g);
+    if (TFBServerUsers::IsDDLPrivilege(g.Privilege))
+        return TFBServerUsers::PrivilegeWord(g.Privilege) + u' ' + ServerGrantObject(g);
     const QString field = g.Field.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(ServerGrantQuoted(g.Field));
-    return QStringLiteral("%1%2 ON %3").arg(ServerGrantWord(g.Privilege), field, ServerGrantObject(g));
+    return QStringLiteral("%1%2 ON %3").arg(TFBServerUsers::PrivilegeWord(g.Privilege), field, ServerGrantObject(g));
 }
 
 // The company's tables and views, as the catalogue names them (upper

@@ -9,6 +9,7 @@
 #include "App.ServerWork.h"
 #include "App.Users.h"
 #include "DB.OwnObjects.h"
+#include "DB.Schema.h"
 #include "DB.ServerUsers.h"
 #include "DIY.Catalog.h"
 
@@ -316,12 +317,7 @@ void GuardColumns(TGuardBody& body, const QString& table, const TFieldDefs& colu
 // names it; empty when it has none of one column.
 QString GuardPrimaryKey(const IDBConnectionPtr& c, const QString& table)
 {
-    QStringList columns;
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = K.RDB$INDEX_NAME "
-                                            "WHERE K.RDB$RELATION_NAME = ? AND K.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
-             { TVariant(table.toUpper()) });
-         !ds->Eof(); ds->Next())
-        columns << ds->Field(0)->AsString();
+    const QStringList columns = TSchemaReader::ReadPrimaryKey(c, table);
     return columns.size() == 1 ? columns.front() : QString();
 }
 

@@ -145,6 +145,18 @@ void TSchemaDDL::Apply(const IDBConnectionPtr& connection, const TSchema& schema
         connection->ExecuteDDL(views);
 }
 
+QStringList TSchemaReader::ReadPrimaryKey(const IDBConnectionPtr& connection, const QString& table)
+{
+    QStringList columns;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS RC "
+                                                     "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+                                                     "WHERE RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND RC.RDB$RELATION_NAME = ? ORDER BY S.RDB$FIELD_POSITION"),
+             { TVariant(table.toUpper()) });
+         !ds->Eof(); ds->Next())
+        columns << ds->Field(0)->AsString();
+    return columns;
+}
+
 TSchema TSchemaReader::Read(const IDBConnectionPtr& c)
 {
     TSchema s;

@@ -32,6 +32,39 @@ QString TFBServerUsers::QuotedName(const QString& name)
     return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+QString TFBServerUsers::PrivilegeWord(QChar privilege)
+{
+    switch (privilege.unicode()) {
+    case u'S': return QStringLiteral("SELECT");
+    case u'I': return QStringLiteral("INSERT");
+    case u'U': return QStringLiteral("UPDATE");
+    case u'D': return QStringLiteral("DELETE");
+    case u'R': return QStringLiteral("REFERENCES");
+    case u'X': return QStringLiteral("EXECUTE");
+    case u'C': return QStringLiteral("CREATE");
+    case u'L': return QStringLiteral("ALTER ANY");
+    case u'O': return QStringLiteral("DROP ANY");
+    default: return QStringLiteral("USAGE");
+    }
+}
+
+QString TFBServerUsers::GrantObject(QChar privilege, int objectType, const QString& object)
+{
+    if (IsDDLPrivilege(privilege)) {
+        QString kind = object.startsWith(QLatin1String("SQL$")) ? object.mid(4) : object;
+        if (kind.endsWith(u'S'))
+            kind.chop(1);
+        return kind == u"CHARSET" ? QStringLiteral("CHARACTER SET") : kind;
+    }
+    const char* kind = objectType == 5 ? "PROCEDURE"
+        : objectType == 7              ? "EXCEPTION"
+        : objectType == 14             ? "GENERATOR"
+        : objectType == 15             ? "FUNCTION"
+        : objectType == 18             ? "PACKAGE"
+                                       : "TABLE";
+    return QLatin1String(kind) + u' ' + QuotedName(object);
+}
+
 bool TFBServerUsers::OwnUsers(const IDBConnectionPtr& connection)
 {
     const IDSPtr ds = connection->Open(QStringLiteral("SELECT TRIM(MON$SEC_DATABASE) FROM MON$DATABASE"));

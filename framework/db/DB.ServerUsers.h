@@ -66,6 +66,15 @@ public:
     // "\"TS$G_HR_EMP\"": a name of the database's as statements write it,
     // its case kept.
     static QString QuotedName(const QString& name);
+    // A privilege of the catalogue (RDB$PRIVILEGE) as a grant or a revoke
+    // writes it: 'S' "SELECT", 'C' "CREATE", 'L' "ALTER ANY" ...
+    static QString PrivilegeWord(QChar privilege);
+    // The object a grant or a revoke names, of the catalogue's object type:
+    // "TABLE \"HR_EMP\"", "PROCEDURE \"TS$KEYS\""; for the right to make
+    // objects of a kind ('C', 'L', 'O' on "SQL$TABLES"), the kind: "TABLE".
+    static QString GrantObject(QChar privilege, int objectType, const QString& object);
+    // Whether the privilege is a right to make, alter or drop objects.
+    static bool IsDDLPrivilege(QChar privilege) { return privilege == u'C' || privilege == u'L' || privilege == u'O'; }
 
     // Whether the connection's database keeps its own users (it is its own
     // security database). An embedded company, or one the server signs into

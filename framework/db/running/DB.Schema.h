@@ -116,6 +116,8 @@ public:
     static TSchema Read(const IDBConnectionPtr& connection);
     // The code alone (Read's Code).
     static std::vector<TSchemaCode> ReadCode(const IDBConnectionPtr& connection);
+    // The columns of the table's primary key, in order (none: it has none).
+    static QStringList ReadPrimaryKey(const IDBConnectionPtr& connection, const QString& table);
     // Where a database's schema (as read) departs from its description, one
     // line per difference; names compare without regard to case. A column
     // described without a character set may have any. A view's query

@@ -530,39 +530,12 @@ QString PayrollDBQuoted(const QString& name)
     return TFBServerUsers::QuotedName(name);
 }
 
-QString PayrollDBPrivilegeWord(QChar p)
-{
-    switch (p.unicode()) {
-    case u'S': return QStringLiteral("SELECT");
-    case u'I': return QStringLiteral("INSERT");
-    case u'U': return QStringLiteral("UPDATE");
-    case u'D': return QStringLiteral("DELETE");
-    case u'R': return QStringLiteral("REFERENCES");
-    case u'X': return QStringLiteral("EXECUTE");
-    case u'C': return QStringLiteral("CREATE");
-    case u'L': return QStringLiteral("ALTER ANY");
-    case u'O': return QStringLiteral("DROP ANY");
-    default: return QStringLiteral("USAGE");
-    }
-}
-
-// What a grant of the kind names: "TABLE HR_EMP", or, for the right to
-// make objects of a kind (kept under "SQL$TABLES"), "TABLE".
+// What a grant of the kind names: "TABLE \"HR_EMP\"" (quoted) or "HR_EMP";
+// for the right to make objects of a kind (kept under "SQL$TABLES"),
+// "TABLE".
 QString PayrollDBGrantObject(const TPayrollDBGrant& g, bool quoted)
 {
-    if (g.Privilege == u'C' || g.Privilege == u'L' || g.Privilege == u'O') {
-        QString kind = g.Object.startsWith(QLatin1String("SQL$")) ? g.Object.mid(4) : g.Object;
-        if (kind.endsWith(u'S'))
-            kind.chop(1);
-        return kind == u"CHARSET" ? QStringLiteral("CHARACTER SET") : kind;
-    }
-    const QString kind = g.ObjectType == 5 ? QStringLiteral("PROCEDURE ")
-        : g.ObjectType == 14              ? QStringLiteral("GENERATOR ")
-        : g.ObjectType == 7               ? QStringLiteral("EXCEPTION ")
-        : g.ObjectType == 15              ? QStringLiteral("FUNCTION ")
-        : g.ObjectType == 18              ? QStringLiteral("PACKAGE ")
-                                          : QStringLiteral("TABLE ");
-    return quoted ? kind + PayrollDBQuoted(g.Object) : g.Object;
+    return quoted || TFBServerUsers::IsDDLPrivilege(g.Privilege) ? TFBServerUsers::GrantObject(g.Privilege, g.ObjectType, g.Object) : g.Object;
 }
 
 QString TPayrollDBGrant::Text() const
@@ -570,9 +543,9 @@ QString TPayrollDBGrant::Text() const
     if (Privilege == u'M')
         return QStringLiteral("role %1 granted to %2").arg(Object, To());
     const QString field = Field.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(Field);
-    if (Privilege == u'C' || Privilege == u'L' || Privilege == u'O')
-        return QStringLiteral("grant %1 %2 to %3").arg(PayrollDBPrivilegeWord(Privilege), PayrollDBGrantObject(*this, false), To());
-    return QStringLiteral("grant %1%2 on %3 to %4").arg(PayrollDBPrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, false), To());
+    if (TFBServerUsers::IsDDLPrivilege(Privilege))
+        return QStringLiteral("grant %1 %2 to %3").arg(TFBServerUsers::PrivilegeWord(Privilege), PayrollDBGrantObject(*this, false), To());
+    return QStringLiteral("grant %1%2 on %3 to %4").arg(TFBServerUsers::PrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, false), To());
 }
 
 QString TPayrollDBGrant::Revoke() const
@@ -585,10 +558,10 @@ QString TPayrollDBGrant::Revoke() const
     const QString by = Grantor.isEmpty() ? QString() : QStringLiteral(" GRANTED BY ") + PayrollDBQuoted(Grantor);
     if (Privilege == u'M')
         return QStringLiteral("REVOKE %1 FROM %2%3").arg(PayrollDBQuoted(Object), from, by);
-    if (Privilege == u'C' || Privilege == u'L' || Privilege == u'O')
-        return QStringLiteral("REVOKE %1 %2 FROM %3%4").arg(PayrollDBPrivilegeWord(Privilege), PayrollDBGrantObject(*this, true), from, by);
+    if (TFBServerUsers::IsDDLPrivilege(Privilege))
+        return QStringLiteral("REVOKE %1 %2 FROM %3%4").arg(TFBServerUsers::PrivilegeWord(Privilege), PayrollDBGrantObject(*this, true), from, by);
     const QString field = Field.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(PayrollDBQuoted(Field));
-    return QStringLiteral("REVOKE %1%2 ON %3 FROM %4%5").arg(PayrollDBPrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, true), from, by);
+    return QStringLiteral("REVOKE %1%2 ON %3 FROM %4%5").arg(TFBServerUsers::PrivilegeWord(Privilege), field, PayrollDBGrantObject(*this, true), from, by);
 }
 
 // The grants named, those of one grantee on one object (or column) as
@@ -605,12 +578,12 @@ QStringList PayrollDBGrantTexts(const std::vector<TPayrollDBGrant>& grants)
     std::map<QString, qsizetype> at;
     for (const TPayrollDBGrant& g : grants) {
         const QString user = g.ToUser() && g.Privilege != u'M' ? g.Grantee : QString();
-        if (g.Privilege == u'M' || g.Privilege == u'C' || g.Privilege == u'L' || g.Privilege == u'O') {
+        if (g.Privilege == u'M' || TFBServerUsers::IsDDLPrivilege(g.Privilege)) {
             texts << g.Text();
             of.push_back(user);
             continue;
         }
-        const QString word = PayrollDBPrivilegeWord(g.Privilege);
+        const QString word = TFBServerUsers::PrivilegeWord(g.Privilege);
         const QString text = g.Text();
         const QString subject = text.mid(text.indexOf(word) + word.size());
         const auto found = at.find(subject);

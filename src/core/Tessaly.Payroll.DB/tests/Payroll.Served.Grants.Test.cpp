@@ -21,6 +21,7 @@
 #include "App.ServerGuards.h"
 #include "App.UserEmployeeRestriction.h"
 #include "App.Users.h"
+#include "DB.Schema.h"
 #include "DB.WorkTables.h"
 #include "DataSnap.AccessRight.h"
 #include "Payroll.Schema.h"
@@ -292,12 +293,7 @@ QString RowsValue(const TFieldDef& f, const QString& keyColumn, int64_t key, con
 
 QString RowsKeyColumn(const IDBConnectionPtr& c, const QString& table)
 {
-    QStringList columns;
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS K JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = K.RDB$INDEX_NAME "
-                                            "WHERE K.RDB$RELATION_NAME = ? AND K.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
-             { TVariant(table.toUpper()) });
-         !ds->Eof(); ds->Next())
-        columns << ds->Field(0)->AsString();
+    const QStringList columns = TSchemaReader::ReadPrimaryKey(c, table);
     return columns.size() == 1 ? columns.front() : QString();
 }
 
